@@ -100,27 +100,6 @@ std::size_t leadingNumberLength(std::string_view text) {
     return consumed;
 }
 
-int integerValue(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size() && isBlank(text[i]))
-        ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-        negative = text[i] == '-';
-        ++i;
-    }
-    long long value = 0;
-    for (; i < text.size() && isDigit(text[i]); ++i) {
-        value = value * 10 + (text[i] - '0');
-        if (value > static_cast<long long>(INT_MAX) + 1)
-            value = static_cast<long long>(INT_MAX) + 1;
-    }
-    if (negative) value = -value;
-    if (value > INT_MAX) return INT_MAX;
-    if (value < INT_MIN) return INT_MIN;
-    return static_cast<int>(value);
-}
-
 std::string formatFixed(double value, int decimals) {
     char buffer[400]; // enough for any double in fixed notation
     const auto result =
@@ -150,20 +129,6 @@ std::string commaToPoint(std::string text) {
 }
 std::string pointToComma(std::string text) {
     return replaceAll(std::move(text), ".", ",");
-}
-
-std::vector<std::string> splitFields(std::string_view text, char separator) {
-    std::vector<std::string> fields;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t end = text.find(separator, start);
-        if (end == std::string_view::npos) {
-            fields.emplace_back(text.substr(start));
-            return fields;
-        }
-        fields.emplace_back(text.substr(start, end - start));
-        start = end + 1;
-    }
 }
 
 } // namespace tolvane
